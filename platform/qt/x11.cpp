@@ -1,0 +1,98 @@
+#include "platform/qt/x11.h"
+
+#include <xcb/xcb.h>
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace platform::qt {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kPatienceWithWindowManager = 500ms;
+
+template <typename T>
+auto Own(T* reply) {
+  return std::unique_ptr<T, void (*)(void*)>(reply, std::free);
+}
+
+xcb_atom_t Atom(xcb_connection_t* x, std::string_view name) {
+  const auto cookie = xcb_intern_atom(x, false, static_cast<uint16_t>(name.size()), name.data());
+  const auto reply = Own(xcb_intern_atom_reply(x, cookie, nullptr));
+  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+std::vector<uint32_t> Property(xcb_connection_t* x, xcb_window_t window, xcb_atom_t name) {
+  constexpr uint32_t kMostValues = 1024;
+  const auto cookie = xcb_get_property(x, false, window, name, XCB_ATOM_ANY, 0, kMostValues);
+  const auto reply = Own(xcb_get_property_reply(x, cookie, nullptr));
+  if (!reply || reply->format != 32) {
+    return {};
+  }
+  const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+  return {values, values + reply->value_len};
+}
+
+// False when the window manager does not take such requests.
+bool RequestFrameExtents(xcb_connection_t* x, xcb_window_t window) {
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+  const xcb_atom_t request = Atom(x, "_NET_REQUEST_FRAME_EXTENTS");
+  if (std::ranges::count(Property(x, root, Atom(x, "_NET_SUPPORTED")), request) == 0) {
+    return false;
+  }
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = window;
+  message.type = request;
+  xcb_send_event(x, false, root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+  return true;
+}
+
+// Left, right, top and bottom, in device pixels.
+std::vector<uint32_t> FrameExtents(xcb_connection_t* x, xcb_window_t window) {
+  const xcb_atom_t name = Atom(x, "_NET_FRAME_EXTENTS");
+  auto extents = Property(x, window, name);
+  if (extents.empty() && RequestFrameExtents(x, window)) {
+    // Polled, since running the event loop would let other handlers in during the running one.
+    const QDeadlineTimer deadline(kPatienceWithWindowManager);
+    while (extents.empty() && !deadline.hasExpired()) {
+      std::this_thread::sleep_for(250us);
+      extents = Property(x, window, name);
+    }
+  }
+  return extents;
+}
+
+}  // namespace
+
+X11Connection ConnectToX11() {
+  X11Connection connection(xcb_connect(nullptr, nullptr), xcb_disconnect);
+  if (xcb_connection_has_error(connection.get())) {
+    connection.reset();
+  }
+  return connection;
+}
+
+QMarginsF FrameMargins(QWidget& window) {
+  const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || window.windowFlags().testFlag(Qt::FramelessWindowHint)) {
+    return {};
+  }
+  const auto extents = FrameExtents(x11->connection(), static_cast<xcb_window_t>(window.winId()));
+  if (extents.size() != 4) {
+    return {};
+  }
+  return QMarginsF(extents[0], extents[2], extents[1], extents[3]) / window.devicePixelRatio();
+}
+
+}  // namespace platform::qt

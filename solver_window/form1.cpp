@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "info_window/form2.h"
+#include "platform/application.h"
 #include "platform/desktop.h"
 #include "platform/number_text.h"
+#include "restart_window/form3.h"
 
 Form1& Form1::Instance() {
   static Form1 instance;
@@ -17,6 +20,9 @@ Form1::Form1() : Form(form1_design::Window) {
     quantity.copy_button.on_click = [&quantity] { cmd_Click(quantity); };
   }
   Command6.on_click = [this] { Command6_Click(); };
+  Command1.on_click = Command1_Click;
+  Command3.on_click = Command3_Click;
+  Command2.on_click = Command2_Click;
 }
 
 void Form1::Form_Load() { triangle_ = Triangle::Blank(); }
@@ -57,6 +63,12 @@ void Form1::cmd_Click(const Quantity& quantity) {
   platform::ClearClipboard();
   platform::SetClipboardText(quantity.result.Caption());
 }
+
+void Form1::Command1_Click() { Form3::Instance().Show(); }
+
+void Form1::Command3_Click() { Form2::Instance().Show(); }
+
+void Form1::Command2_Click() { platform::End(); }
 
 bool Form1::FehlerEingabeWinkel() const {
   const bool faulty = triangle_.HasAngleAbove90();

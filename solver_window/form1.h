@@ -32,6 +32,9 @@ class Form1 final : public platform::Form {
   void Text_Change(const Quantity& changed);
   void Command6_Click();
   static void cmd_Click(const Quantity& quantity);
+  static void Command1_Click();
+  static void Command3_Click();
+  static void Command2_Click();
 
   bool FehlerEingabeWinkel() const;  // the angle check: true when it has reported an error
   static void Fehlerbehandlung();    // the error message

@@ -49,15 +49,6 @@ double Number(const std::string& german) {
   return QString::fromStdString(german).replace(',', '.').toDouble();
 }
 
-void ExpectWholeCaptions() {
-  for (const auto* label : ShownWindow(kMainTitle)->findChildren<QLabel*>()) {
-    if (label->isVisible()) {
-      EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
-      EXPECT_LE(label->sizeHint().height(), label->height()) << label->text().toStdString();
-    }
-  }
-}
-
 void ExpectTabOrder(const std::vector<Place>& places) {
   for (const Place place : places) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -95,7 +86,7 @@ TEST_F(SolverWindow, SolvesByEachRuleInEitherOrderOfEntry) {
       }
       EXPECT_EQ(Caption(kFormulaHeading), "verwendete Formel:");
       EXPECT_EQ(Caption(kFormula), formula);
-      ExpectWholeCaptions();
+      ExpectWholeCaptions(kMainTitle);
 
       EXPECT_EQ(Calculate(), "");
       EXPECT_EQ(Results(), results) << "after a second click";
@@ -200,7 +191,7 @@ TEST_F(SolverWindow, ShrinksOnlyAResultThatDoesNotFit) {
   const auto* wide = At<QLabel>(kField[kAlpha]);
   EXPECT_EQ(Caption(kField[kAlpha]), "5,72957795130632E-05");
   EXPECT_EQ(wide->size(), QSize(121, 25));
-  ExpectWholeCaptions();
+  ExpectWholeCaptions(kMainTitle);
 
   QFont larger = wide->font();
   larger.setPixelSize(larger.pixelSize() + 1);

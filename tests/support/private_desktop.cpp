@@ -68,9 +68,9 @@ void PrivateDesktop::ResetEnvironment() const {
 }
 
 void PrivateDesktop::InstallBrowser() const {
-  const fs::path browser = BrowserFolder() / "xdg-open";
-  fs::create_directory(BrowserFolder());
-  std::ofstream(browser) << "#!/bin/sh\necho \"$@\" >>~/opened\n";
-  fs::permissions(browser, fs::perms::owner_all);
-  setenv("PATH", (BrowserFolder().string() + ":" + std::getenv("PATH")).c_str(), true);
+  const fs::path folder = Browser().parent_path();
+  fs::create_directory(folder);
+  std::ofstream(Browser()) << "#!/bin/sh\necho \"$@\" >>~/opened\n";
+  fs::permissions(Browser(), fs::perms::owner_all);
+  setenv("PATH", (folder.string() + ":" + std::getenv("PATH")).c_str(), true);
 }

@@ -13,8 +13,8 @@ class PrivateDesktop {
   explicit PrivateDesktop(int width = 1600, int height = 900);
   ~PrivateDesktop();
 
-  // Holds the stand-in xdg-open and nothing else.
-  std::filesystem::path BrowserFolder() const { return home_ / "bin"; }
+  // The stand-in.
+  std::filesystem::path Browser() const { return home_ / "bin" / "xdg-open"; }
 
   // One line for each call of the stand-in.
   std::string OpenedAddresses() const;

@@ -26,7 +26,7 @@ Widget& Require(Place place) {
 void WindowTest::Reload() {
   platform::Form::UnloadAll();
   Form1::Instance().Show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(ShownWindow(kMainTitle), 20'000));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(ShownWindow(kMainTitle), kPatience));
 }
 
 const PrivateDesktop& TheDesktop() {
@@ -87,6 +87,15 @@ std::vector<Quantity> VisibleFields() {
   std::ranges::copy_if(kQuantities, std::back_inserter(visible),
                        [](Quantity quantity) { return At<QLineEdit>(kField[quantity]); });
   return visible;
+}
+
+void ExpectWholeCaptions(const QString& title) {
+  for (const auto* label : ShownWindow(title)->findChildren<QLabel*>()) {
+    if (label->isVisible() && !label->text().isEmpty()) {
+      EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+      EXPECT_LE(label->sizeHint().height(), label->height()) << label->text().toStdString();
+    }
+  }
 }
 
 int main(int argc, char* argv[]) {

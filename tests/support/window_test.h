@@ -10,6 +10,8 @@
 #include "tests/support/places.h"
 #include "tests/support/private_desktop.h"
 
+inline constexpr int kPatience = 20'000;  // milliseconds
+
 // Starts each test with a freshly loaded main window.
 class WindowTest : public testing::Test {
  protected:
@@ -41,3 +43,5 @@ std::string Calculate();
 std::string Caption(Place place);  // "" where no label is visible
 std::vector<std::string> Results();
 std::vector<Quantity> VisibleFields();
+
+void ExpectWholeCaptions(const QString& title);

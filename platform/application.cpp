@@ -41,6 +41,8 @@ std::unique_ptr<QApplication> StartQt(int& argc, char** argv) {
 Application::Application(int& argc, char** argv, std::string_view title)
     : qt_(StartQt(argc, argv)) {
   QApplication::setApplicationName(qt::ToQString(title));
+  QApplication::setFont(qt::ToQFont(Font{}));
+  QApplication::setCursorFlashTime(0);             // a blinking caret would wake the idle program
   QApplication::setQuitOnLastWindowClosed(false);  // Form::Unload decides that
 }
 

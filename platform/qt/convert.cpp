@@ -1,13 +1,24 @@
 #include "platform/qt/convert.h"
 
-#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QImageReader>
+#include <QPixmapCache>
 
 namespace platform::qt {
 namespace {
 
 constexpr Twips kTwipsPerPixel = 15;
 constexpr Twips kTwipsPerPoint = 20;
+
+QPixmap Decode(const QString& path) {
+  const QString dense = QString(path).insert(path.lastIndexOf('.'), "@2x");
+  QImageReader reader(qApp->devicePixelRatio() > 1 && QFile::exists(dense) ? dense : path,
+                      QFileInfo(path).suffix().toLatin1());
+  reader.setAutoDetectImageFormat(false);  // detecting would load every image plug-in
+  return QPixmap::fromImageReader(&reader);
+}
 
 }  // namespace
 
@@ -31,7 +42,10 @@ QColor ToQColor(Colour colour) {
 }
 
 QFont ToQFont(const Font& font) {
-  QFont result(QStringList{ToQString(font.face.name), ToQString(font.face.substitute)});
+  // Asking Qt for a family that is missing would start a slow search for the nearest one.
+  static const QStringList installed = QFontDatabase::families();
+  const QString family = ToQString(font.face.name);
+  QFont result(installed.contains(family) ? family : ToQString(font.face.substitute));
   // In pixels, so that type keeps its proportion to the boxes whatever the desktop's font DPI.
   result.setPixelSize(ToPixels(font.points * kTwipsPerPoint));
   result.setBold(font.bold);
@@ -40,12 +54,13 @@ QFont ToQFont(const Font& font) {
 }
 
 QPixmap ToQPixmap(Picture picture) {
-  if (picture.empty()) {
-    return {};
+  const QString path = ":/" + ToQString(picture);
+  QPixmap pixmap;
+  if (!picture.empty() && !QPixmapCache::find(path, &pixmap)) {
+    pixmap = Decode(path);
+    QPixmapCache::insert(path, pixmap);
   }
-  const QString plain = ":/" + ToQString(picture);
-  const QString dense = QString(plain).insert(plain.lastIndexOf('.'), "@2x");
-  return QPixmap(qApp->devicePixelRatio() > 1 && QFile::exists(dense) ? dense : plain);
+  return pixmap;
 }
 
 }  // namespace platform::qt

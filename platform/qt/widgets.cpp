@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/qt/convert.h"
+#include "platform/qt/x11.h"
 
 namespace platform::qt {
 namespace {
@@ -76,7 +77,6 @@ QFont ShrunkToFit(const QString& caption, QFont font, int width) {
 Window::Window(const FormDesign& design, QScreen& screen, std::function<void()> on_close)
     : QWidget(nullptr, WindowFlags(design.border_style)),
       design_(design),
-      picture_(ToQPixmap(design.picture)),
       on_close_(std::move(on_close)) {
   setWindowTitle(ToQString(design.caption));
   setWindowIcon(ToQPixmap(design.icon));
@@ -87,10 +87,15 @@ Window::Window(const FormDesign& design, QScreen& screen, std::function<void()> 
     setFixedSize(size());
   }
   create();
+  RequestFrameMargins(*this);
 }
 
 // The ground is painted, not put in the palette, where the controls would inherit it.
 void Window::paintEvent(QPaintEvent*) {
+  if (picture_.isNull()) {
+    picture_ =
+        ToQPixmap(design_.picture);  // only now, so that decoding does not hold up the window
+  }
   QPainter painter(this);
   painter.fillRect(rect(), ToQColor(design_.back_colour));
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -147,21 +152,21 @@ QString FilteredLineEdit::Filtered(const QString& typed) const {
 FittedLabel::FittedLabel(const ControlDesign& design, QWidget& parent,
                          std::function<void()> on_click)
     : QLabel(&parent), design_(design), on_click_(std::move(on_click)) {
-  constexpr int kSingleLineIndent = 3;
   const bool single_line = design.overflow == Overflow::kShrinkType;
+  const int padding = single_line ? 2 : 0;
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | (single_line ? Qt::AlignVCenter : Qt::AlignTop));
-  setContentsMargins(single_line ? kSingleLineIndent : 0, 0, 0, 0);
+  setContentsMargins(padding, 0, padding, 0);
   setAutoFillBackground(!design.transparent);
   SetColours(*this, design, QPalette::WindowText, QPalette::Window);
-  SetCaption(ToQString(design.caption));
+  setText(ToQString(design.caption));
 }
 
 QString FittedLabel::Caption() const { return text().replace('\n', ' '); }
 
 void FittedLabel::SetCaption(const QString& caption) {
   const QFont font = ToQFont(design_.font);
-  const int room = ToPixels(design_.box.width) - contentsMargins().left();
+  const int room = ToQRect(design_.box).marginsRemoved(contentsMargins()).width();
   if (design_.overflow == Overflow::kShrinkType) {
     setFont(ShrunkToFit(caption, font, room));
     setText(caption);
@@ -170,6 +175,9 @@ void FittedLabel::SetCaption(const QString& caption) {
     setText(WrappedAtSpaces(caption, font, room));
   }
 }
+
+// The designed caption is fitted only now, so that a hidden label loads no font at start-up.
+void FittedLabel::showEvent(QShowEvent*) { SetCaption(Caption()); }
 
 void FittedLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
 

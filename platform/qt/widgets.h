@@ -19,8 +19,8 @@ class Window final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
   const FormDesign& design_;
-  const QPixmap picture_;
   const std::function<void()> on_close_;
+  QPixmap picture_;
 };
 
 // Passes each typed character through a filter. Pasting and other editing go past it.
@@ -46,6 +46,7 @@ class FittedLabel final : public QLabel {
   void SetCaption(const QString& caption);
 
  private:
+  void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 

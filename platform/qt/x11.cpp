@@ -16,6 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr std::string_view kRequest = "_NET_REQUEST_FRAME_EXTENTS";
 constexpr auto kPatienceWithWindowManager = 500ms;
 
 template <typename T>
@@ -40,37 +41,19 @@ std::vector<uint32_t> Property(xcb_connection_t* x, xcb_window_t window, xcb_ato
   return {values, values + reply->value_len};
 }
 
-// False when the window manager does not take such requests.
-bool RequestFrameExtents(xcb_connection_t* x, xcb_window_t window) {
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
-  const xcb_atom_t request = Atom(x, "_NET_REQUEST_FRAME_EXTENTS");
-  if (std::ranges::count(Property(x, root, Atom(x, "_NET_SUPPORTED")), request) == 0) {
-    return false;
-  }
-  xcb_client_message_event_t message{};
-  message.response_type = XCB_CLIENT_MESSAGE;
-  message.format = 32;
-  message.window = window;
-  message.type = request;
-  xcb_send_event(x, false, root,
-                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 reinterpret_cast<const char*>(&message));
-  return true;
+xcb_window_t Root(xcb_connection_t* x) {
+  return xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
 }
 
-// Left, right, top and bottom, in device pixels.
-std::vector<uint32_t> FrameExtents(xcb_connection_t* x, xcb_window_t window) {
-  const xcb_atom_t name = Atom(x, "_NET_FRAME_EXTENTS");
-  auto extents = Property(x, window, name);
-  if (extents.empty() && RequestFrameExtents(x, window)) {
-    // Polled, since running the event loop would let other handlers in during the running one.
-    const QDeadlineTimer deadline(kPatienceWithWindowManager);
-    while (extents.empty() && !deadline.hasExpired()) {
-      std::this_thread::sleep_for(250us);
-      extents = Property(x, window, name);
-    }
-  }
-  return extents;
+bool WindowManagerTakesRequest(xcb_connection_t* x) {
+  return std::ranges::count(Property(x, Root(x), Atom(x, "_NET_SUPPORTED")), Atom(x, kRequest)) > 0;
+}
+
+// Null unless the window is an X11 window with a frame.
+xcb_connection_t* ConnectionOfFramed(const QWidget& window) {
+  const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 && !window.windowFlags().testFlag(Qt::FramelessWindowHint) ? x11->connection()
+                                                                        : nullptr;
 }
 
 }  // namespace
@@ -83,16 +66,39 @@ X11Connection ConnectToX11() {
   return connection;
 }
 
+void RequestFrameMargins(QWidget& window) {
+  xcb_connection_t* x = ConnectionOfFramed(window);
+  if (!x) {
+    return;
+  }
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = static_cast<xcb_window_t>(window.winId());
+  message.type = Atom(x, kRequest);
+  xcb_send_event(x, false, Root(x),
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(x);
+}
+
 QMarginsF FrameMargins(QWidget& window) {
-  const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11 || window.windowFlags().testFlag(Qt::FramelessWindowHint)) {
+  xcb_connection_t* x = ConnectionOfFramed(window);
+  if (!x) {
     return {};
   }
-  const auto extents = FrameExtents(x11->connection(), static_cast<xcb_window_t>(window.winId()));
-  if (extents.size() != 4) {
-    return {};
-  }
-  return QMarginsF(extents[0], extents[2], extents[1], extents[3]) / window.devicePixelRatio();
+  const xcb_atom_t answer = Atom(x, "_NET_FRAME_EXTENTS");
+  // Polled, since running the event loop would let other handlers in during the running one.
+  const QDeadlineTimer deadline(kPatienceWithWindowManager);
+  do {
+    // Left, right, top and bottom, in device pixels.
+    const auto extents = Property(x, static_cast<xcb_window_t>(window.winId()), answer);
+    if (extents.size() == 4) {
+      return QMarginsF(extents[0], extents[2], extents[1], extents[3]) / window.devicePixelRatio();
+    }
+    std::this_thread::sleep_for(250us);
+  } while (WindowManagerTakesRequest(x) && !deadline.hasExpired());
+  return {};
 }
 
 }  // namespace platform::qt

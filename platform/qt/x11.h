@@ -14,8 +14,11 @@ using X11Connection = std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_
 // Null when no X server answers.
 X11Connection ConnectToX11();
 
-// The frame and title bar around a window. Qt knows them only once the window is mapped, which is
-// too late to place it, so this asks the window manager ahead. All zero where there is none to ask.
+// Qt knows the frame and title bar around a window only once it is mapped, which is too late to
+// place it. This asks the window manager ahead, and does not wait for the answer.
+void RequestFrameMargins(QWidget& window);
+
+// Waits for the answer if it is still due. All zero where there is no window manager to give one.
 QMarginsF FrameMargins(QWidget& window);
 
 }  // namespace platform::qt

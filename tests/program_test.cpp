@@ -110,6 +110,11 @@ TEST_F(Program, WritesNumbersByTheNumericLocale) {
   }
 }
 
+TEST_F(Program, SaysSoInOneLineWhenThereIsNoDisplay) {
+  EXPECT_EQ(Shell("env -i '" ORTHOSOL_PROGRAM "' 2>&1; echo $?"),
+            "orthosol: no display found; start the program from a graphical desktop\n1");
+}
+
 TEST_F(Program, EndsWhenTheLastWindowIsClosed) {
   Start().Restart().Close();
   ExpectCleanEnd();

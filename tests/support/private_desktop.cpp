@@ -27,7 +27,7 @@ PrivateDesktop::PrivateDesktop(int width, int height) : home_(MakeTemporaryFolde
   InstallBrowser();
 
   const std::string size = std::to_string(width) + "x" + std::to_string(height);
-  server_.emplace("Xvfb -displayfd 1 -noreset -screen 0 " + size + "x24 >~/display 2>/dev/null");
+  server_.emplace("Xvfb -displayfd 1 -noreset -screen 0 " + size + "x24 >~/display");
   WaitUntil("Xvfb runs", [this] { return ReadFile("display").ends_with('\n'); });
   const std::string number = std::to_string(std::stoi(ReadFile("display")));
   setenv("DISPLAY", (":" + number).c_str(), true);

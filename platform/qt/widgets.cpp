@@ -92,9 +92,9 @@ Window::Window(const FormDesign& design, QScreen& screen, std::function<void()> 
 
 // The ground is painted, not put in the palette, where the controls would inherit it.
 void Window::paintEvent(QPaintEvent*) {
+  // Decoded only now, so that it does not hold up the window's appearing.
   if (picture_.isNull()) {
-    picture_ =
-        ToQPixmap(design_.picture);  // only now, so that decoding does not hold up the window
+    picture_ = ToQPixmap(design_.picture);
   }
   QPainter painter(this);
   painter.fillRect(rect(), ToQColor(design_.back_colour));

@@ -8,9 +8,6 @@ namespace form2_design {
 
 using namespace platform;
 
-inline constexpr Colour kWhite = 0x00FFFFFF;
-inline constexpr Colour kBlue = 0x00FF0000;
-
 inline constexpr FormDesign Window{
     .caption = "INFO",
     .client_size = {6315, 2565},

@@ -31,6 +31,13 @@ struct Box {
 // 0x00BBGGRR: red is in the low byte.
 using Colour = std::uint32_t;
 
+inline constexpr Colour kWhite = 0x00FFFFFF;
+inline constexpr Colour kLightYellow = 0x00C0FFFF;
+inline constexpr Colour kRed = 0x000000FF;
+inline constexpr Colour kDarkRed = 0x000000C0;
+inline constexpr Colour kBlue = 0x00FF0000;
+inline constexpr Colour kNavy = 0x00800000;
+
 struct Typeface {
   std::string_view name;
   std::string_view substitute;  // of like widths, for desktops that lack the first

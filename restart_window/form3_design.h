@@ -7,9 +7,6 @@ namespace form3_design {
 
 using namespace platform;
 
-inline constexpr Colour kLightYellow = 0x00C0FFFF;
-inline constexpr Colour kRed = 0x000000FF;
-
 inline constexpr FormDesign Window{
     .caption = "Clear",
     .client_size = {4485, 2100},

@@ -7,11 +7,6 @@ namespace form1_design {
 
 using namespace platform;
 
-inline constexpr Colour kWhite = 0x00FFFFFF;
-inline constexpr Colour kLightYellow = 0x00C0FFFF;
-inline constexpr Colour kNavy = 0x00800000;
-inline constexpr Colour kDarkRed = 0x000000C0;
-
 inline constexpr Font kLargeTimes{.face = kTimesNewRoman, .points = 12, .bold = true};
 inline constexpr Font kSmallTimes{.face = kTimesNewRoman, .points = 9.75, .bold = true};
 inline constexpr Font kLargeSans{.face = kMsSansSerif, .points = 9.75};

@@ -1,17 +1,11 @@
 #include <QApplication>
 #include <QLineEdit>
-#include <QTest>
 
 #include "tests/support/window_test.h"
 
 namespace {
 
 using RestartWindow = WindowTest;
-
-void AwaitMainWindow() {
-  ASSERT_TRUE(QTest::qWaitFor([] { return ShownWindow(kMainTitle) != nullptr; }, kPatience));
-  ASSERT_TRUE(QTest::qWaitForWindowActive(ShownWindow(kMainTitle), kPatience));
-}
 
 TEST_F(RestartWindow, BringsTheMainWindowBackAsAtStartUp) {
   Type(kA, "3");

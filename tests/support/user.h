@@ -20,7 +20,7 @@ struct Outline {
   friend std::ostream& operator<<(std::ostream& out, const Outline& outline);
 };
 
-// Each action waits for what it brings about, and throws if that never comes.
+// Each action but Click waits for what it brings about, and throws if that never comes.
 class Window {
  public:
   // Waits until the window with that title is on the screen and has the keyboard.

@@ -26,7 +26,7 @@ Widget& Require(Place place) {
 void WindowTest::Reload() {
   platform::Form::UnloadAll();
   Form1::Instance().Show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(ShownWindow(kMainTitle), kPatience));
+  AwaitMainWindow();
 }
 
 const PrivateDesktop& TheDesktop() {
@@ -41,6 +41,12 @@ QWidget* ShownWindow(const QString& title) {
     }
   }
   return nullptr;
+}
+
+void AwaitMainWindow() {
+  constexpr int kPatience = 20'000;  // milliseconds
+  ASSERT_TRUE(QTest::qWaitFor([] { return ShownWindow(kMainTitle) != nullptr; }, kPatience));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(ShownWindow(kMainTitle), kPatience));
 }
 
 void Click(Place place) { QTest::mouseClick(&Require<QWidget>(place), Qt::LeftButton); }

@@ -10,8 +10,6 @@
 #include "tests/support/places.h"
 #include "tests/support/private_desktop.h"
 
-inline constexpr int kPatience = 20'000;  // milliseconds
-
 // Starts each test with a freshly loaded main window.
 class WindowTest : public testing::Test {
  protected:
@@ -30,6 +28,9 @@ template <typename Widget = QWidget>
 Widget* At(Place place) {
   return qobject_cast<Widget*>(ShownWindow(kMainTitle)->childAt(place.x, place.y));
 }
+
+// Handles events until the main window is shown and active.
+void AwaitMainWindow();
 
 void Click(Place place);
 

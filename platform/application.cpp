@@ -42,7 +42,6 @@ Application::Application(int& argc, char** argv, std::string_view title)
     : qt_(StartQt(argc, argv)) {
   QApplication::setApplicationName(qt::ToQString(title));
   QApplication::setFont(qt::ToQFont(Font{}));
-  QApplication::setCursorFlashTime(0);             // a blinking caret would wake the idle program
   QApplication::setQuitOnLastWindowClosed(false);  // Form::Unload decides that
 }
 

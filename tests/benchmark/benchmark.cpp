@@ -106,6 +106,8 @@ int main() {
   }
   std::printf("MiB added by %d restarts: %.2f\n", kRestarts, ResidentMiB(program) - at_start);
 
+  user::Press("shift+Tab");  // onto a button: only a blinking caret may wake the program
+  std::this_thread::sleep_for(kTimeToPaint);
   const double before = ProcessorMilliseconds(program);
   std::this_thread::sleep_for(kIdleTime);
   std::printf("processor ms in %ld idle seconds: %.2f\n", kIdleTime.count(),

@@ -30,10 +30,25 @@ QSizeF OuterSize(QWidget& window) {
   return QSizeF(window.size()).grownBy(qt::FrameMargins(window));
 }
 
-// QWidget::move alone would put the client area of a window that is not yet mapped at the corner.
+QPointF OuterCorner(QWidget& window) {
+  const std::optional<QPoint> client = qt::ClientCorner(window);
+  if (!client) {
+    return window.pos() - ScreenOrigin();
+  }
+  const QMarginsF frame = qt::FrameMargins(window);
+  return QPointF(*client - ScreenOrigin()) / window.devicePixelRatio() -
+         QPointF(frame.left(), frame.top());
+}
+
+// QWidget::move keeps the place until the window is shown, but only the native window can be told
+// that it is the place of the frame and not of the client area.
 void MoveOuterCorner(QWidget& window, QPoint on_screen) {
-  window.move(ScreenOrigin() + on_screen);
-  window.windowHandle()->setFramePosition(ScreenOrigin() + on_screen);
+  if (!window.isVisible()) {
+    window.move(ScreenOrigin() + on_screen);
+  }
+  if (QWindow* native = window.windowHandle()) {
+    native->setFramePosition(ScreenOrigin() + on_screen);
+  }
 }
 
 }  // namespace
@@ -69,9 +84,9 @@ void Form::UnloadAll() {
   }
 }
 
-Twips Form::Left() const { return qt::ToTwips(window_->pos().x() - ScreenOrigin().x()); }
+Twips Form::Left() const { return qt::ToTwips(OuterCorner(*window_).x()); }
 
-Twips Form::Top() const { return qt::ToTwips(window_->pos().y() - ScreenOrigin().y()); }
+Twips Form::Top() const { return qt::ToTwips(OuterCorner(*window_).y()); }
 
 Twips Form::Width() const { return qt::ToTwips(OuterSize(*window_).width()); }
 
@@ -80,14 +95,11 @@ void Form::SetLeft(Twips left) { MoveOuterCorner(*window_, qt::ToQPoint({left, T
 void Form::SetTop(Twips top) { MoveOuterCorner(*window_, qt::ToQPoint({Left(), top})); }
 
 // The event being handled may belong to this window, so Qt may still be inside it.
-void Form::DeleteLater::operator()(QWidget* window) const { window->deleteLater(); }
+void Form::DeleteLater::operator()(qt::Window* window) const { window->deleteLater(); }
 
 void Form::Load() {
   window_.reset(new qt::Window(design_, qt::CurrentScreen(), [this] { Unload(); }));
   loaded_forms.push_back(this);
-  if (design_.defines_screen) {
-    qt::LetCurrentScreenFollow(*window_);
-  }
   for (Control* control : controls_) {
     control->Load(*window_);
   }
@@ -95,6 +107,11 @@ void Form::Load() {
   Form_Load();
   if (design_.start_up_position == StartUpPosition::kCentreOfScreen) {
     CentreOnScreen();
+  }
+  // Creates the native window if need be. Weston heeds only the place at which that happens.
+  window_->winId();
+  if (design_.defines_screen) {
+    qt::LetCurrentScreenFollow(*window_);
   }
 }
 
@@ -115,8 +132,16 @@ void Form::SetTabOrder() {
 }
 
 void Form::CentreOnScreen() {
-  const QSize margin = qt::CurrentScreen().size() - OuterSize(*window_).toSize();
+  const QSizeF size = OuterSize(*window_);
+  const QSize margin = qt::CurrentScreen().size() - size.toSize();
   MoveOuterCorner(*window_, {margin.width() / 2, margin.height() / 2});
+
+  // KWin tells the size of a frame only once it has shown one.
+  window_->on_framed = [this, size] {
+    if (OuterSize(*window_) != size) {
+      CentreOnScreen();
+    }
+  };
 }
 
 }  // namespace platform

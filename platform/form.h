@@ -5,9 +5,11 @@
 
 #include "platform/design.h"
 
-class QWidget;
-
 namespace platform {
+
+namespace qt {
+class Window;
+}
 
 class Control;
 
@@ -44,7 +46,7 @@ class Form {
   friend class Control;
 
   struct DeleteLater {
-    void operator()(QWidget* window) const;
+    void operator()(qt::Window* window) const;
   };
 
   void Load();
@@ -53,7 +55,7 @@ class Form {
 
   const FormDesign design_;
   std::vector<Control*> controls_;  // members of the derived class, from back to front
-  std::unique_ptr<QWidget, DeleteLater> window_;
+  std::unique_ptr<qt::Window, DeleteLater> window_;
 };
 
 }  // namespace platform

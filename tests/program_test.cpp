@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "info_window/author.h"
 #include "tests/support/clipboard_manager.h"
 #include "tests/support/private_desktop.h"
@@ -48,10 +50,13 @@ void ExpectPasted(const std::string& text) {
       << "pasted " << user::Paste() << " for " << text;
 }
 
+bool IsCentred(Outline window, Outline screen) {
+  return std::abs((window.left - screen.left) - (screen.Right() - window.Right())) <= 2 &&
+         std::abs((window.top - screen.top) - (screen.height - window.height) / 2) <= 1;
+}
+
 void ExpectCentred(const Window& window, Outline screen) {
-  const Outline outline = window.Measure();
-  EXPECT_NEAR(outline.left - screen.left, screen.Right() - outline.Right(), 2) << outline;
-  EXPECT_NEAR(outline.top - screen.top, (screen.height - outline.height) / 2, 1) << outline;
+  EXPECT_PRED2(IsCentred, window.Measure(), screen);
 }
 
 void ExpectInfoOpensAt(const Window& main, int left, int top) {
@@ -170,6 +175,21 @@ TEST_F(Program, InfoWindowLiesFlushOnTheSideWhereItFits) {
     main.MoveTo(left, top);
     ExpectInfoOpensAt(main, info_left, top);
   }
+}
+
+TEST_F(Program, PlacesItsWindowsThoughTheFrameIsNotToldAhead) {
+  constexpr Outline kScreen{0, 0, 1600, 900};
+  StartDesktop();
+  Shell("xprop -root -remove _NET_SUPPORTED");  // now Openbox seems not to take the question
+
+  Window main = Start();
+  EXPECT_TRUE(Eventually([&] { return IsCentred(main.Measure(), kScreen); })) << main.Measure();
+  main = main.Restart();
+  ExpectCentred(main, kScreen);
+
+  main.MoveTo(900, 100);
+  const Outline info = OpenInfo(main).Measure();
+  EXPECT_EQ(std::pair(info.Right(), info.top), std::pair(900, 100));
 }
 
 TEST_F(Program, InfoWindowKeepsToTheLeftEdgeAndOnSmallScreensToTheCorner) {

@@ -86,7 +86,6 @@ Window::Window(const FormDesign& design, QScreen& screen, std::function<void()> 
   if (design.border_style != BorderStyle::kSizable) {
     setFixedSize(size());
   }
-  create();
   RequestFrameMargins(*this);
 }
 
@@ -100,6 +99,12 @@ void Window::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), ToQColor(design_.back_colour));
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawPixmap(0, 0, picture_);
+}
+
+void Window::moveEvent(QMoveEvent* event) {
+  if (event->spontaneous() && isVisible() && on_framed) {
+    std::exchange(on_framed, nullptr)();
+  }
 }
 
 void Window::closeEvent(QCloseEvent* event) {

@@ -14,8 +14,12 @@ class Window final : public QWidget {
  public:
   Window(const FormDesign& design, QScreen& screen, std::function<void()> on_close);
 
+  // Follows the window manager's first move of the window, which makes room for the frame.
+  std::function<void()> on_framed;
+
  private:
   void paintEvent(QPaintEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
   const FormDesign& design_;

@@ -45,6 +45,8 @@ xcb_window_t Root(xcb_connection_t* x) {
   return xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
 }
 
+xcb_window_t Id(QWidget& window) { return static_cast<xcb_window_t>(window.winId()); }
+
 bool WindowManagerTakesRequest(xcb_connection_t* x) {
   return std::ranges::count(Property(x, Root(x), Atom(x, "_NET_SUPPORTED")), Atom(x, kRequest)) > 0;
 }
@@ -68,13 +70,13 @@ X11Connection ConnectToX11() {
 
 void RequestFrameMargins(QWidget& window) {
   xcb_connection_t* x = ConnectionOfFramed(window);
-  if (!x) {
+  if (!x || !WindowManagerTakesRequest(x)) {
     return;
   }
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;
-  message.window = static_cast<xcb_window_t>(window.winId());
+  message.window = Id(window);
   message.type = Atom(x, kRequest);
   xcb_send_event(x, false, Root(x),
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
@@ -83,22 +85,36 @@ void RequestFrameMargins(QWidget& window) {
 }
 
 QMarginsF FrameMargins(QWidget& window) {
+  static QMarginsF last_told;
   xcb_connection_t* x = ConnectionOfFramed(window);
   if (!x) {
     return {};
   }
+  if (!window.windowHandle()) {
+    return last_told;
+  }
   const xcb_atom_t answer = Atom(x, "_NET_FRAME_EXTENTS");
   // Polled, since running the event loop would let other handlers in during the running one.
   const QDeadlineTimer deadline(kPatienceWithWindowManager);
-  do {
-    // Left, right, top and bottom, in device pixels.
-    const auto extents = Property(x, static_cast<xcb_window_t>(window.winId()), answer);
-    if (extents.size() == 4) {
-      return QMarginsF(extents[0], extents[2], extents[1], extents[3]) / window.devicePixelRatio();
+  std::vector<uint32_t> extents;  // left, right, top and bottom, in device pixels
+  while ((extents = Property(x, Id(window), answer)).size() != 4) {
+    if (window.isVisible() || deadline.hasExpired()) {
+      return last_told;
     }
     std::this_thread::sleep_for(250us);
-  } while (WindowManagerTakesRequest(x) && !deadline.hasExpired());
-  return {};
+  }
+  last_told = QMarginsF(extents[0], extents[2], extents[1], extents[3]) / window.devicePixelRatio();
+  return last_told;
+}
+
+std::optional<QPoint> ClientCorner(QWidget& window) {
+  xcb_connection_t* x = ConnectionOfFramed(window);
+  if (!x || !window.isVisible()) {
+    return std::nullopt;
+  }
+  const auto cookie = xcb_translate_coordinates(x, Id(window), Root(x), 0, 0);
+  const auto reply = Own(xcb_translate_coordinates_reply(x, cookie, nullptr));
+  return reply ? std::optional(QPoint(reply->dst_x, reply->dst_y)) : std::nullopt;
 }
 
 }  // namespace platform::qt

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
 #include "tests/support/window_test.h"
 
@@ -14,7 +15,8 @@ TEST_F(RestartWindow, BringsTheMainWindowBackAsAtStartUp) {
 
   Click(kNeueEingabe);
   EXPECT_FALSE(ShownWindow(kMainTitle));
-  EXPECT_TRUE(ShownWindow(kRestartTitle));
+  ASSERT_TRUE(ShownWindow(kRestartTitle));
+  EXPECT_TRUE(ShownWindow(kRestartTitle)->windowFlags().testFlag(Qt::FramelessWindowHint));
   AwaitMainWindow();
 
   EXPECT_FALSE(ShownWindow(kRestartTitle));
@@ -29,6 +31,14 @@ TEST_F(RestartWindow, BringsTheMainWindowBackAsAtStartUp) {
   Type(kBeta, "30");
   Calculate();
   EXPECT_EQ(Results(), (std::vector<std::string>{"1,73205080756888", "1", "2", "60", "30"}));
+}
+
+TEST_F(RestartWindow, AClickQueuedBehindTheRestartDoesNothing) {
+  QWidget* info_button = At(kInfo);
+  Click(kNeueEingabe);
+  QTest::mouseClick(info_button, Qt::LeftButton);
+  AwaitMainWindow();
+  EXPECT_FALSE(ShownWindow(kInfoTitle));
 }
 
 TEST_F(RestartWindow, IgnoresCloseRequestsAndLeavesNothingBehind) {

@@ -56,6 +56,29 @@ void ExpectTabOrder(const std::vector<Place>& places) {
   }
 }
 
+TEST_F(SolverWindow, ShowsTheDrawingBehindItsControls) {
+  const std::tuple<Place, const char*, const char*> pixels[] = {
+      {{174, 160}, "#000080", "leg a"},
+      {{232, 75}, "#000000", "the arrow to Beta"},
+      {{66, 100}, "#c0c0c0", "the grid behind the formula"},
+      {{581, 100}, "#ffffff", "the strip right of the drawing"},
+      {kField[kB], "#ffffc0", "a field"},
+      {{102, 328}, "#ffffff", "the frame, over the grid"},
+  };
+  const QImage shown = ShownWindow(kMainTitle)->grab().toImage();
+  for (const auto& [place, colour, what] : pixels) {
+    EXPECT_EQ(shown.pixelColor(place.x, place.y).name().toStdString(), colour) << what;
+  }
+}
+
+TEST_F(SolverWindow, KeepsItsSizeAndHasToolTips) {
+  const QWidget* window = ShownWindow(kMainTitle);
+  EXPECT_EQ(window->minimumSize(), QSize(583, 358));
+  EXPECT_EQ(window->maximumSize(), QSize(583, 358));
+  EXPECT_EQ(At(kField[kBeta])->toolTip().toStdString(), "Beta (in Grad ein geben)");
+  EXPECT_EQ(At(kExit)->toolTip().toStdString(), "Raus!");
+}
+
 TEST_F(SolverWindow, SolvesByEachRuleInEitherOrderOfEntry) {
   // The triangle 5, 12, 13; the angles are from bc.
   constexpr std::array kValues{"5", "12", "13", "22,619864948040426", "67,380135051959574"};

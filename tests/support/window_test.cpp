@@ -64,6 +64,7 @@ std::string Calculate() {
   QTimer reader;
   reader.callOnTimeout([&message] {
     if (auto* box = qobject_cast<QMessageBox*>(ShownWindow(kMessageTitle))) {
+      EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
       message += box->text().toStdString();
       box->accept();
     }
